@@ -1,0 +1,252 @@
+#include "ModelFakes.h"
+#include "TindrelAppUI/InspectorModel.h"
+#include "TindrelCore/Clock.h"
+#include "TindrelCore/Samples.h"
+#include "TindrelCore/Tindrel.h"
+
+#include <gtest/gtest.h>
+
+namespace tindrel {
+namespace {
+
+using Kind = InspectorModel::Presentation::Kind;
+using State = InspectorModel::Explanation::State;
+
+const std::string jwt =
+    "eyJhbGciOiJIUzI1NiJ9.eyJzdWIiOiJkZW1vLXVzZXIifQ.cLd8f6lJCRB7NVv6i_13QxdIkH6r2qcU9yZfzDeF7gk";
+const std::string jsonWithTwo =
+    R"({"id":"550e8400-e29b-41d4-a716-446655440000","at":1700000000,"t":")" + jwt + "\"}";
+const std::string logLine = "login failed token=" + jwt + " for user";
+
+class InspectorModelState : public ::testing::Test {
+protected:
+    InspectorModelState()
+        : pinned_(1750000000.75) {
+        services_.explanations = fake_;
+        services_.pasteboard = pasteboard_;
+    }
+
+    ~InspectorModelState() override {
+        fake_->releaseAll();
+        testing::settle(*fake_);
+    }
+
+    InspectorModel& model(const QStringList& arguments = {}) {
+        if (!model_) model_ = std::make_unique<InspectorModel>(defaults_, arguments, services_);
+        return *model_;
+    }
+
+    InspectionHistory stored() const {
+        std::optional<QByteArray> data = defaults_.data(InspectorModel::historyKey);
+        if (!data) return InspectionHistory();
+        return InspectionHistory::decoded(std::string_view(data->constData(), data->size()));
+    }
+
+    Clock::Pinned pinned_;
+    MemoryDefaults defaults_;
+    std::shared_ptr<testing::FakeExplanations> fake_ = std::make_shared<testing::FakeExplanations>();
+    std::shared_ptr<testing::FakePasteboard> pasteboard_ = std::make_shared<testing::FakePasteboard>();
+    InspectorServices services_;
+    std::unique_ptr<InspectorModel> model_;
+};
+
+struct PresentationCase {
+    const char* name;
+    std::string input;
+    Kind kind;
+    int embeddedCount;
+    bool hasChain;
+    std::size_t findings;
+    State explanation;
+    std::size_t recorded;
+};
+
+class PresentationTable : public InspectorModelState,
+                          public ::testing::WithParamInterface<PresentationCase> {};
+
+TEST_P(PresentationTable, FollowsTheInput) {
+    const PresentationCase& c = GetParam();
+    InspectorModel& m = model();
+    m.setInput(c.input);
+    InspectorModel::Presentation shown = m.presentation();
+    EXPECT_EQ(shown.kind, c.kind);
+    EXPECT_EQ(shown.embeddedCount, c.embeddedCount);
+    EXPECT_EQ(m.chain() != nullptr, c.hasChain);
+    EXPECT_EQ(m.findings().size(), c.findings);
+    EXPECT_EQ(m.explanation().state, c.explanation);
+    EXPECT_EQ(m.history().entries().size(), c.recorded);
+    EXPECT_EQ(stored().entries().size(), c.recorded);
+    EXPECT_EQ(m.insightChain() != nullptr, c.kind == Kind::single || c.kind == Kind::scan);
+    EXPECT_EQ(m.primaryValue().has_value(), c.kind == Kind::single || c.kind == Kind::scan);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, PresentationTable,
+    ::testing::Values(
+        PresentationCase{"blank", "   \n", Kind::empty, 0, false, 0, State::none, 0},
+        PresentationCase{"nothing", "", Kind::empty, 0, false, 0, State::none, 0},
+        PresentationCase{"token", std::string(Samples::token), Kind::single, 0, true, 1, State::loading, 1},
+        PresentationCase{"embedded", jsonWithTwo, Kind::single, 3, true, 3, State::loading, 1},
+        PresentationCase{"scanOnly", logLine, Kind::scan, 0, true, 1, State::loading, 0},
+        PresentationCase{"plain", "hello there friend", Kind::unrecognized, 0, true, 0, State::none, 0}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(InspectorModelState, SingleResultSummaryMatchesTheChain) {
+    InspectorModel& m = model();
+    m.setInput(std::string(Samples::token));
+    ASSERT_TRUE(m.singleResultAvailable());
+    EXPECT_EQ(m.insightChain(), m.chain());
+    EXPECT_EQ(m.primaryValue(), m.chain()->finalValue());
+    EXPECT_EQ(*m.chain(), Tindrel::inspect(Samples::token));
+}
+
+TEST_F(InspectorModelState, BlankInputClearsChainFindingsAndExplanation) {
+    InspectorModel& m = model();
+    m.setInput(jsonWithTwo);
+    m.setInput(" \t\n");
+    EXPECT_EQ(m.chain(), nullptr);
+    EXPECT_TRUE(m.findings().empty());
+    EXPECT_EQ(m.explanation(), InspectorModel::Explanation::none());
+    EXPECT_EQ(m.history().entries().size(), 1u);
+}
+
+TEST_F(InspectorModelState, RecordsWithWholeSecondsAndMovesRepeatsToTheFront) {
+    InspectorModel& m = model();
+    m.setInput(std::string(Samples::token));
+    m.setInput("1733556842");
+    {
+        Clock::Pinned later(1750000100.9);
+        m.setInput(std::string(Samples::token));
+    }
+    const auto& entries = m.history().entries();
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].input, Samples::token);
+    EXPECT_EQ(entries[0].timestamp, 1750000100);
+    EXPECT_EQ(entries[1].input, "1733556842");
+    EXPECT_EQ(entries[1].timestamp, 1750000000);
+    EXPECT_EQ(stored(), m.history());
+}
+
+TEST_F(InspectorModelState, SameTextAgainRecomputes) {
+    InspectorModel& m = model();
+    m.setInput(std::string(Samples::token));
+    m.showLogScan(true);
+    int changes = 0;
+    QObject::connect(&m, &InspectorModel::chainChanged, [&] { ++changes; });
+    m.setInput(std::string(Samples::token));
+    EXPECT_EQ(changes, 1);
+    EXPECT_FALSE(m.forcedLogScan());
+}
+
+TEST_F(InspectorModelState, CorruptStoredHistoryIsEmptyAndOverwrittenAlone) {
+    defaults_.setData(InspectorModel::historyKey, QByteArray("[{\"input\":\"abc\",\"rec"));
+    defaults_.setBoolean("tindrel.onboarding.completed.v1", true);
+    InspectorModel& m = model();
+    EXPECT_TRUE(m.history().entries().empty());
+    m.setInput("1733556842");
+    EXPECT_EQ(stored().entries().size(), 1u);
+    EXPECT_EQ(defaults_.boolean("tindrel.onboarding.completed.v1"), true);
+}
+
+TEST_F(InspectorModelState, ClearHistoryStoresTheEmptyList) {
+    InspectorModel& m = model();
+    m.setInput("1733556842");
+    m.clearHistory();
+    EXPECT_TRUE(m.history().entries().empty());
+    EXPECT_EQ(defaults_.data(InspectorModel::historyKey), QByteArray("[]"));
+}
+
+TEST_F(InspectorModelState, LoadingAHistoryEntryRecordsItAgain) {
+    InspectorModel& m = model();
+    m.setInput("1733556842");
+    m.setInput(std::string(Samples::token));
+    HistoryEntry older = m.history().entries()[1];
+    m.loadHistoryEntry(older);
+    EXPECT_EQ(m.input(), "1733556842");
+    EXPECT_EQ(m.history().entries().front().input, "1733556842");
+}
+
+struct SelectionCase {
+    int index;
+    std::size_t expected; // index of the finding in focus
+};
+
+class ClampedSelection : public InspectorModelState, public ::testing::WithParamInterface<SelectionCase> {};
+
+TEST_P(ClampedSelection, PicksAFindingInRange) {
+    InspectorModel& m = model();
+    m.setInput(jsonWithTwo);
+    m.showLogScan(true);
+    ASSERT_EQ(m.presentation().kind, Kind::scan);
+    m.selectFinding(GetParam().index);
+    EXPECT_EQ(m.selectedFinding(), GetParam().index);
+    EXPECT_EQ(*m.insightChain(), m.findings().at(GetParam().expected).chain);
+    EXPECT_EQ(m.primaryValue(), m.findings().at(GetParam().expected).chain.finalValue());
+}
+
+INSTANTIATE_TEST_SUITE_P(Indexes, ClampedSelection,
+                         ::testing::Values(SelectionCase{-4, 0}, SelectionCase{1, 1}, SelectionCase{2, 2},
+                                           SelectionCase{3, 2}, SelectionCase{1000, 2}));
+
+TEST_F(InspectorModelState, ShowLogScanNeedsFindings) {
+    InspectorModel& m = model();
+    m.setInput("eyJ1c2VyIjoiYWRhIn0=");
+    ASSERT_TRUE(m.findings().empty());
+    m.showLogScan(true);
+    EXPECT_TRUE(m.forcedLogScan());
+    EXPECT_EQ(m.presentation().kind, Kind::single);
+
+    m.setInput(jsonWithTwo);
+    m.showLogScan(true);
+    EXPECT_EQ(m.presentation().kind, Kind::scan);
+    m.showLogScan(false);
+    EXPECT_EQ(m.presentation().kind, Kind::single);
+}
+
+TEST_F(InspectorModelState, SelectingTheSameFindingKeepsTheExplanation) {
+    fake_->explanations.close();
+    InspectorModel& m = model();
+    m.setInput(logLine);
+    ASSERT_TRUE(testing::waitUntil([&] { return fake_->explainCalls == 1; }));
+    m.ask("what is it?");
+    m.selectFinding(0);
+    EXPECT_EQ(m.followUps().size(), 1u);
+    m.selectFinding(5);
+    EXPECT_TRUE(m.followUps().empty());
+    EXPECT_TRUE(testing::waitUntil([&] { return fake_->explainCalls == 2; }));
+}
+
+TEST_F(InspectorModelState, ClipboardTextBecomesTheInput) {
+    InspectorModel& m = model();
+    pasteboard_->contents = QString::fromStdString(std::string(Samples::token));
+    m.loadClipboard();
+    EXPECT_EQ(m.input(), Samples::token);
+    pasteboard_->contents.reset();
+    m.loadClipboard();
+    EXPECT_EQ(m.input(), "");
+    EXPECT_EQ(m.presentation().kind, Kind::empty);
+}
+
+TEST_F(InspectorModelState, CopiesWritePlainTextOnlyWithAChainInFocus) {
+    InspectorModel& m = model();
+    m.copyJSON();
+    m.copyMarkdown();
+    EXPECT_EQ(pasteboard_->writes, 0);
+    m.loadSample();
+    m.copyJSON();
+    EXPECT_EQ(pasteboard_->contents, QString::fromStdString(*m.jsonExport()));
+    EXPECT_TRUE(pasteboard_->contents->contains("\"input\""));
+    m.copyMarkdown();
+    EXPECT_TRUE(pasteboard_->contents->startsWith("# JWT"));
+    EXPECT_EQ(pasteboard_->writes, 2);
+}
+
+TEST_F(InspectorModelState, MarkdownCarriesTheReadyExplanation) {
+    InspectorModel& m = model();
+    m.loadSample();
+    ASSERT_TRUE(testing::waitUntil([&] { return m.explanation().state == State::ready; }));
+    EXPECT_NE(m.markdownExport()->find("about " + std::string(Samples::token)), std::string::npos);
+}
+
+} // namespace
+} // namespace tindrel
