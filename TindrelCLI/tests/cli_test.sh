@@ -129,5 +129,90 @@ fish & chips|1|
 999999999|1|
 CASES
 
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export TINDREL_MODEL_URL=http://127.0.0.1:9 # no model: explanations come from the templates
+
+# Text from the input reaches a terminal with its controls spelled out, our own colours intact;
+# piped, or with --raw, it is written byte for byte. The JWT carries controls in its header and payload.
+evil_jwt=eyJhbGciOiJIUzI1Nlx1MDAxYl0wO3RcdTAwMDciLCJ0eXAiOiJKV1QifQ.eyJzdWIiOiJcdTAwMWJbMkpcdTIwMmUiLCJleHAiOjE3MDAwMDAwMDB9.c2lnbmF0dXJlc2lnbmF0dXJl
+evil_base64=$(printf '\033]0;pwned-title\007\033[2J\033[31mThis text is plain and long enough\302\233\177\342\201\246' | base64 -w0)
+printf '%s\n' "$evil_jwt" >"$work/evil.log"
+on_terminal() { script -qec "$(printf '%q ' "$@")" /dev/null </dev/null; }
+raw_controls() { LC_ALL=C tr -d '\r\n\t' | LC_ALL=C grep -c $'[\x01-\x09\x0b-\x1f\x7f]\|\xe2\x80\xae\|\xe2\x81\xa6\|\xc2\x9b'; }
+while IFS='|' read -r visible command; do
+  eval "words=($command)"
+  out=$(NO_COLOR=1 on_terminal "$tindrel" "${words[@]}")
+  contains "terminal: $command" "$visible" "$out"
+  check "terminal, no raw controls: $command" 0 "$(printf '%s' "$out" | raw_controls)"
+  check "terminal --raw: $command" 1 "$(NO_COLOR=1 on_terminal "$tindrel" "${words[@]}" --raw | raw_controls)"
+  check "piped as it is: $command" "$("$tindrel" "${words[@]}" --raw 2>&1 | od -c)" "$("$tindrel" "${words[@]}" 2>&1 | od -c)"
+  check "piped raw controls: $command" 1 "$("$tindrel" "${words[@]}" 2>&1 | raw_controls)"
+done <<'CASES'
+1. jwt (97%)  JWT (HS256\x1b]0;t\x07)|inspect $evil_jwt
+   sub           \x1b[2J\u202e|inspect $evil_jwt
+\x1b]0;pwned-title\x07\x1b[2J\x1b[31mThis text is plain and long enough\u009b\x7f\u2066|inspect $evil_base64
+- **Algorithm:** HS256\x1b]0;t\x07|inspect --markdown $evil_jwt
+JWT (HS256\x1b]0;t\x07)|inspect --each-line $work/evil.log
+line 1  JWT  JWT (HS256\x1b]0;t\x07)|scan $work/evil.log
+"sub": "\u001b[2J\u202e"|scan --verbose $work/evil.log
+JWT (HS256\x1b]0;t\x07)|explain $evil_jwt
+JWT (HS256\x1b]0;t\x07)|ask 'Which algorithm?' $evil_jwt
+CASES
+contains "terminal keeps colour" $'\e[1mjwt\e[0m' "$(on_terminal "$tindrel" inspect "$evil_jwt")"
+
+# A write that fails is an error; a reader that goes away ends the run quietly, as for cat.
+for _ in $(seq 3000); do printf 'token %s\n' "$token"; done >"$work/big.log"
+for command in "inspect --sample" "inspect --sample --json" "scan $work/big.log" "scan --json $work/big.log" "--help"; do
+  read -ra words <<<"$command"
+  "$tindrel" "${words[@]}" >/dev/full 2>"$work/err"; status=$?
+  check "$command >/dev/full: exit" 2 "$status"
+  check "$command >/dev/full: message" "tindrel: cannot write the output: No space left on device" "$(cat "$work/err")"
+done
+"$tindrel" scan "$work/big.log" 2>"$work/err" | head -1 >/dev/null; status=${PIPESTATUS[0]}
+check "closed pipe: exit" 141 "$status"
+check "closed pipe: quiet" "" "$(cat "$work/err")"
+
+# Conflicting options and empty arguments are usage errors that name the fault.
+while IFS='|' read -r command message; do
+  eval "words=($command)"
+  "$tindrel" "${words[@]}" </dev/null >/dev/null 2>"$work/err"; status=$?
+  check "usage: $command" "2 $message" "$status $(head -1 "$work/err")"
+done <<'CASES'
+inspect --each-line --markdown x|--markdown excludes --each-line
+inspect --sample x|--sample excludes TEXT
+inspect --json --raw x|--json excludes --raw
+scan --json --verbose|--json excludes --verbose
+scan --json --raw|--json excludes --raw
+scan ''|FILE: must not be empty
+inspect ''|TEXT: must not be empty
+inspect --each-line ''|TEXT: must not be empty
+explain ''|TEXT: must not be empty
+ask '' x|QUESTION: must not be blank
+ask ' ' x|QUESTION: must not be blank
+ask 'Why?' ''|TEXT: must not be empty
+foo|tindrel: foo is not a command; the commands are inspect, scan, explain and ask
+--bogus|The following argument was not expected: --bogus
+CASES
+
+# An unrecognised text hints on stderr at the file it names and at the artifacts scan would find.
+printf 'hello\n' >"$work/notes.txt"
+embedded="id=550E8400-E29B-41D4-A716-446655440000 token=$token body={\"a\":1}"
+while IFS='|' read -r hint command; do
+  eval "words=($command)"
+  "$tindrel" "${words[@]}" </dev/null >/dev/null 2>"$work/err"; status=$?
+  check "hint: $command" "1 $hint" "$status $(grep -v '^deterministic$' "$work/err")"
+done <<CASES
+tindrel: $work/notes.txt is a file — to read what it holds: tindrel inspect - < $work/notes.txt|inspect $work/notes.txt
+tindrel: $work/notes.txt is a file — to read what it holds: tindrel explain - < $work/notes.txt|explain $work/notes.txt
+tindrel: $work/notes.txt is a file — to read what it holds: tindrel ask 'Is it old?' - < $work/notes.txt|ask 'Is it old?' $work/notes.txt
+3 artifacts inside — try \`tindrel scan\`|inspect '$embedded'
+1 artifact inside — try \`tindrel scan\`|explain 'user ada logged in with $token'
+|inspect 'plain words'
+|inspect $work
+CASES
+out=$(printf '%s' "$embedded" | "$tindrel" inspect --json 2>&1 >/dev/null)
+check "hint for standard input" "3 artifacts inside — try \`tindrel scan\`" "$out"
+
 echo "cli: $passed passed, $failed failed"
 [ "$failed" -eq 0 ]
