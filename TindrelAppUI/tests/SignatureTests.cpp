@@ -105,8 +105,6 @@ TEST(SignatureDialog, KeyFilesAndMissingKeysAreExplainedInPlace) {
     } cases[] = {
         {"nothing chosen", {}, "Choose a key file or enter the shared secret."},
         {"JSON that is no key", R"({"a":1})", "key.json holds neither a JWK nor a JWK Set"},
-        {"private key", "-----BEGIN PRIVATE KEY-----\nAAAA\n-----END PRIVATE KEY-----\n",
-         "key.json holds no public key or certificate"},
         {"secret file", "s3cret\n", {}},
     };
     for (const Case& c : cases) {

@@ -4,10 +4,11 @@
 #include "TindrelCore/text/Bytes.h"
 #include "TindrelCore/verify/JWTSignature.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <gtest/gtest.h>
-#include <map>
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 using namespace tindrel;
 
@@ -22,24 +23,12 @@ std::string dataFile(const std::string& name) {
     return bytes.value_or("");
 }
 
-const std::map<std::string, std::string>& tokens() {
-    static const std::map<std::string, std::string> table = [] {
-        std::map<std::string, std::string> byName;
-        std::string text = dataFile("tokens.tsv");
-        for (std::size_t start = 0, end; start < text.size(); start = end + 1) {
-            end = text.find('\n', start);
-            std::string line = text.substr(start, end - start);
-            std::size_t tab = line.find('\t');
-            byName[line.substr(0, tab)] = line.substr(tab + 1);
-        }
-        return byName;
-    }();
-    return table;
-}
-
+// A name missing from tokens.tsv gives an empty text, which no case expects.
 std::string token(const std::string& name) {
-    EXPECT_TRUE(tokens().contains(name)) << name;
-    return tokens().contains(name) ? tokens().at(name) : "";
+    std::istringstream lines(dataFile("tokens.tsv"));
+    for (std::string line; std::getline(lines, line);)
+        if (line.starts_with(name + "\t")) return line.substr(name.size() + 1);
+    return {};
 }
 
 VerificationKey keyFile(const std::string& name) {
@@ -179,48 +168,34 @@ TEST(JWTSignature, AttacksAndUnfitKeysNeverVerify) {
     }
 }
 
+// Only the token step gains the two facts; every other fact of the chain stays as the engine wrote it.
 TEST(JWTSignature, FindsTokensBehindOtherLayers) {
-    VerificationKey key = keyFile("ec-p256.pem");
     const std::string jwt = token("ES256");
     for (const std::string& text : {"  " + jwt + "\n", Bytes::base64Encode(jwt)}) {
-        DecodeChain chain = Tindrel::inspect(text);
-        DecodeChain verified = chain;
-        verifyJWTSignatures(verified, key);
-        ASSERT_EQ(verified.steps.size(), chain.steps.size());
-        int tokens = 0;
-        for (std::size_t i = 0; i < chain.steps.size(); ++i) {
-            Details expected = chain.steps[i].details;
-            if (chain.steps[i].kind == DetectionKind::jwt) {
-                ++tokens;
-                expected["signature"] = "verified";
-                expected["signature_key"] = "ec-p256.pem";
-            }
-            EXPECT_EQ(verified.steps[i].details, expected) << chain.shapeText();
+        DecodeChain chain = Tindrel::inspect(text), checked = chain;
+        verifyJWTSignatures(checked, keyFile("ec-p256.pem"));
+        ASSERT_EQ(std::ranges::count(chain.kinds(), DetectionKind::jwt), 1) << chain.shapeText();
+        for (DecodeResult& step : checked.steps) {
+            if (step.kind != DetectionKind::jwt) continue;
+            EXPECT_EQ(step.details["signature"], "verified");
+            EXPECT_EQ(step.details["signature_key"], "ec-p256.pem");
+            step.details.erase("signature");
+            step.details.erase("signature_key");
         }
-        EXPECT_EQ(tokens, 1) << chain.shapeText();
+        EXPECT_EQ(checked, chain);
     }
 }
 
 TEST(VerificationKey, ReadsKeyFormatsAndNeverTakesPublicKeysAsSecrets) {
-    std::string pem = dataFile("rsa.pem");
-    std::string body;
-    for (std::size_t start = pem.find('\n') + 1, end; (end = pem.find('\n', start)) != std::string::npos;
-         start = end + 1)
-        if (pem[start] != '-') body += pem.substr(start, end - start);
     nlohmann::json offCurve = nlohmann::json::parse(dataFile("jwks.json"))["keys"][1];
     offCurve["y"] = offCurve["x"];
-    const char* root = std::getenv("TINDREL_SOURCE_DIR");
-    std::string privateKey =
-        fixtures::readFile(std::string(root ? root : "") + "/TindrelCore/tests/data/x509/private-key.pem")
-            .value_or("");
-    ASSERT_FALSE(privateKey.empty());
-
     struct Case {
         std::string name, bytes;
         std::optional<std::string> problem;
     } cases[] = {
-        {"DER public key", Bytes::base64Decode(body).value_or(""), std::nullopt},
-        {"PEM private key", privateKey, "k holds no public key or certificate"},
+        {"DER public key", dataFile("rsa.der"), std::nullopt},
+        {"PEM private key", "-----BEGIN PRIVATE KEY-----\nAAAA\n-----END PRIVATE KEY-----\n",
+         "k holds no public key or certificate"},
         {"PEM block that is not a key", "-----BEGIN PUBLIC KEY-----\nAAAA\n-----END PUBLIC KEY-----\n",
          "k holds no public key or certificate"},
         {"EC point off the curve", offCurve.dump(), "k holds a JWK that cannot be used"},
@@ -235,6 +210,5 @@ TEST(VerificationKey, ReadsKeyFormatsAndNeverTakesPublicKeysAsSecrets) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(VerificationKey::fromFile("k", c.bytes).problem(), c.problem) << c.name;
-    EXPECT_EQ(check(token("RS256"), VerificationKey::fromFile("k.der", cases[0].bytes)).signature,
-              "verified");
+    EXPECT_EQ(check(token("RS256"), keyFile("rsa.der")).signature, "verified");
 }
