@@ -1,5 +1,6 @@
 #include "ModelFakes.h"
 #include "TindrelAppUI/inspector/InspectorModel.h"
+#include "TindrelAppUI/settings/HistoryPrivacy.h"
 #include "TindrelCore/Samples.h"
 #include "TindrelCore/Tindrel.h"
 #include "TindrelCore/text/Clock.h"
@@ -154,6 +155,33 @@ TEST_F(InspectorModelState, ClearHistoryStoresTheEmptyList) {
     m.clearHistory();
     EXPECT_TRUE(m.history().entries().empty());
     EXPECT_EQ(defaults_.data(InspectorModel::historyKey), QByteArray("[]"));
+}
+
+TEST_F(InspectorModelState, HistoryWithoutSecretsHoldsNoSecretInClear) {
+    const std::string keyLine = "MIIBVgIBADANBgkqhkiG9w0BAQEFAASCAUAwggE8AgEAAkEA";
+    const std::string key = "-----BEGIN PRIVATE KEY-----\n" + keyLine + "\n-----END PRIVATE KEY-----";
+    InspectorModel& m = model();
+    m.setInput(std::string(Samples::token));
+    ASSERT_EQ(m.history().entries().front().input, Samples::token);
+
+    HistoryPrivacy::shared().store(defaults_, true);
+    m.setInput(key);
+    m.setInput("1733556842");
+    const std::vector<std::string> expected = {
+        "1733556842", "-----BEGIN PRIVATE KEY-----\n<redacted>\n-----END PRIVATE KEY-----", "<redacted JWT>"};
+    for (const InspectionHistory& history : {m.history(), stored()}) {
+        ASSERT_EQ(history.entries().size(), expected.size());
+        for (std::size_t i = 0; i < expected.size(); ++i)
+            EXPECT_EQ(history.entries()[i].input, expected[i]);
+        EXPECT_EQ(history.entries()[2].shape, (std::vector<std::string>{"jwt", "json"}));
+    }
+    std::optional<QByteArray> bytes = defaults_.data(InspectorModel::historyKey);
+    ASSERT_TRUE(bytes);
+    EXPECT_FALSE(bytes->contains(QByteArray::fromStdString(keyLine)));
+
+    HistoryPrivacy::shared().store(defaults_, false);
+    m.setInput(std::string(Samples::token));
+    EXPECT_EQ(m.history().entries().front().input, Samples::token);
 }
 
 TEST_F(InspectorModelState, LoadingAHistoryEntryRecordsItAgain) {

@@ -84,3 +84,18 @@ TEST(InspectionHistory, OldestFallsOffPastTheCap) {
     single.clear();
     EXPECT_EQ(single, InspectionHistory({}, 1));
 }
+
+TEST(InspectionHistory, WithoutSecretsMasksInputsAndKeepsTheNewestOfEqualOnes) {
+    const std::string tokenA = "eyJhbGciOiJIUzI1NiJ9.eyJzdWIiOiJhIn0.c2lnbmF0dXJlQQ";
+    const std::string tokenB = "eyJhbGciOiJIUzI1NiJ9.eyJzdWIiOiJiIn0.c2lnbmF0dXJlQg";
+    InspectionHistory history({HistoryEntry("Bearer " + tokenA, {"jwt", "json"}, true, 4), entry("plain", 3),
+                               HistoryEntry(tokenB, {"jwt", "json"}, true, 2), entry("$2b$12$" + tokenB, 1)},
+                              7);
+    InspectionHistory masked = history.withoutSecrets();
+    EXPECT_EQ(inputs(masked), (std::vector<std::string>{"Bearer <redacted JWT>", "plain", "<redacted JWT>",
+                                                        "$2b$12$<redacted>"}));
+    EXPECT_EQ(masked.entries()[0], HistoryEntry("Bearer <redacted JWT>", {"jwt", "json"}, true, 4));
+    EXPECT_EQ(masked.maxCount(), 7);
+    InspectionHistory twice({HistoryEntry(tokenA, {"jwt"}, true, 2), HistoryEntry(tokenB, {"jwt"}, true, 1)});
+    EXPECT_EQ(twice.withoutSecrets(), InspectionHistory({HistoryEntry("<redacted JWT>", {"jwt"}, true, 2)}));
+}
