@@ -1,0 +1,640 @@
+#include "ModelFakes.h"
+#include "TindrelAppUI/inspector/ExportDump.h"
+#include "TindrelAppUI/inspector/InspectorModel.h"
+#include "TindrelAppUI/inspector/LaunchFlags.h"
+#include "TindrelAppUI/settings/HistoryPrivacy.h"
+#include "TindrelAppUI/shell/PaletteCommands.h"
+#include "TindrelAppUI/style/Symbols.h"
+#include "TindrelCore/Samples.h"
+#include "TindrelCore/Tindrel.h"
+#include "TindrelCore/formats/JSONUtil.h"
+#include "TindrelCore/text/Clock.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSet>
+#include <QTemporaryDir>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace tindrel {
+namespace {
+
+using Kind = InspectorModel::Presentation::Kind;
+using State = InspectorModel::Explanation::State;
+using Explanation = InspectorModel::Explanation;
+
+const std::string token(Samples::token);
+const std::string jwt =
+    "eyJhbGciOiJIUzI1NiJ9.eyJzdWIiOiJkZW1vLXVzZXIifQ.cLd8f6lJCRB7NVv6i_13QxdIkH6r2qcU9yZfzDeF7gk";
+const std::string jsonWithTwo =
+    R"({"id":"550e8400-e29b-41d4-a716-446655440000","at":1700000000,"t":")" + jwt + "\"}";
+const std::string logLine = "login failed token=" + jwt + " for user";
+
+// A JSON document just long enough to be decoded on a worker; `mark` tells documents apart.
+std::string longJSON(char mark) {
+    return R"({"note":")" + std::string(InspectorModel::backgroundDecodeBytes, mark) + R"("})";
+}
+
+std::vector<std::string> inputsOf(const InspectionHistory& history) {
+    std::vector<std::string> out;
+    for (const HistoryEntry& entry : history.entries())
+        out.push_back(entry.input);
+    return out;
+}
+
+InspectionHistory storedHistory(const Defaults& defaults) {
+    std::optional<QByteArray> data = defaults.data(InspectorModel::historyKey);
+    return data ? InspectionHistory::decoded(data->toStdString()) : InspectionHistory();
+}
+
+struct Model : ::testing::Test, testing::ModelRig {
+    Clock::Pinned pinned{1750000000.75};
+    std::vector<Explanation> published;
+
+    ~Model() override { // `published` goes before the rig lets the last explanations arrive
+        if (model) QObject::disconnect(model.get(), &InspectorModel::explanationChanged, nullptr, nullptr);
+    }
+
+    InspectorModel& m(const QStringList& arguments = {}) {
+        if (!model) {
+            start(arguments);
+            QObject::connect(model.get(), &InspectorModel::explanationChanged,
+                             [this] { published.push_back(model->explanation()); });
+        }
+        return *model;
+    }
+    InspectionHistory stored() const { return storedHistory(defaults); }
+    bool saw(const std::string& text) const {
+        return std::ranges::any_of(
+            published, [&](const Explanation& e) { return e.state == State::ready && e.text == text; });
+    }
+};
+
+TEST(InspectorModelState, PresentationFollowsTheInput) {
+    struct Case {
+        std::string input;
+        Kind kind;
+        int embedded;
+        bool hasChain;
+        std::size_t findings;
+        State explanation;
+        std::size_t recorded;
+    } cases[] = {{"   \n", Kind::empty, 0, false, 0, State::none, 0},
+                 {"", Kind::empty, 0, false, 0, State::none, 0},
+                 {token, Kind::single, 0, true, 1, State::loading, 1},
+                 {jsonWithTwo, Kind::single, 3, true, 3, State::loading, 1},
+                 {logLine, Kind::scan, 0, true, 1, State::loading, 0},
+                 {"hello there friend", Kind::unrecognized, 0, true, 0, State::none, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.input);
+        testing::ModelRig rig;
+        InspectorModel& m = rig.start();
+        m.setInput(c.input);
+        EXPECT_EQ(m.presentation().kind, c.kind);
+        EXPECT_EQ(m.presentation().embeddedCount, c.embedded);
+        EXPECT_EQ(m.chain() != nullptr, c.hasChain);
+        EXPECT_EQ(m.findings().size(), c.findings);
+        EXPECT_EQ(m.explanation().state, c.explanation);
+        EXPECT_EQ(m.history().entries().size(), c.recorded);
+        EXPECT_EQ(storedHistory(rig.defaults).entries().size(), c.recorded);
+        const bool focus = c.kind == Kind::single || c.kind == Kind::scan;
+        EXPECT_EQ(m.insightChain() != nullptr, focus);
+        EXPECT_EQ(m.primaryValue().has_value(), focus);
+        if (c.kind == Kind::single) {
+            EXPECT_EQ(m.insightChain(), m.chain());
+            EXPECT_EQ(m.primaryValue(), m.chain()->finalValue());
+            EXPECT_EQ(*m.chain(), Tindrel::inspect(c.input));
+        }
+        m.setInput(" \t\n");
+        EXPECT_EQ(m.chain(), nullptr);
+        EXPECT_TRUE(m.findings().empty());
+        EXPECT_EQ(m.explanation(), Explanation::none());
+        EXPECT_EQ(m.history().entries().size(), c.recorded);
+    }
+}
+
+TEST_F(Model, RecordsWholeSecondsMovesRepeatsToTheFrontAndReloadsEntries) {
+    m().setInput(token);
+    m().setInput("1733556842");
+    {
+        Clock::Pinned later(1750000100.9);
+        m().setInput(token);
+    }
+    const auto& entries = m().history().entries();
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].input, token);
+    EXPECT_EQ(entries[0].timestamp, 1750000100);
+    EXPECT_EQ(entries[1].input, "1733556842");
+    EXPECT_EQ(entries[1].timestamp, 1750000000);
+    EXPECT_EQ(stored(), m().history());
+
+    m().loadHistoryEntry(HistoryEntry(entries[1]));
+    EXPECT_EQ(m().input(), "1733556842");
+    EXPECT_EQ(m().history().entries().front().input, "1733556842");
+
+    int changes = 0;
+    m().showLogScan(true);
+    QObject::connect(model.get(), &InspectorModel::chainChanged, [&] { ++changes; });
+    m().setInput("1733556842");
+    EXPECT_EQ(changes, 1) << "the same text again is decoded again";
+    EXPECT_FALSE(m().forcedLogScan());
+
+    m().clearHistory();
+    EXPECT_TRUE(m().history().entries().empty());
+    EXPECT_EQ(defaults.data(InspectorModel::historyKey), QByteArray("[]"));
+}
+
+TEST_F(Model, TypedTextEntersTheHistoryOnceSettled) {
+    services.settleMilliseconds = 50;
+    using Steps = std::vector<std::pair<bool, std::string>>; // typed or pasted, and the text
+    Steps byCharacter;
+    for (std::size_t length = 1; length <= jwt.size(); ++length)
+        byCharacter.emplace_back(true, jwt.substr(0, length));
+    const std::string time = "1733556842";
+    struct Case {
+        const char* name;
+        Steps steps;
+        std::vector<std::string> atOnce, settled; // in the history right after, and once typing settled
+    } cases[] = {{"typed character by character", byCharacter, {}, {jwt}},
+                 {"pasted", {{false, jwt}}, {jwt}, {jwt}},
+                 {"typed, then replaced before it settled", {{true, jwt}, {false, time}}, {time}, {time}},
+                 {"typed, then cleared", {{true, jwt}, {true, ""}}, {}, {}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        defaults.remove(InspectorModel::historyKey);
+        model.reset();
+        for (const auto& [typed, text] : c.steps)
+            typed ? m().typeInput(text) : m().setInput(text);
+        EXPECT_EQ(inputsOf(m().history()), c.atOnce);
+        testing::waitUntil([] { return false; }, 150);
+        EXPECT_EQ(inputsOf(m().history()), c.settled);
+        EXPECT_EQ(inputsOf(stored()), c.settled);
+    }
+    model.reset();
+    defaults.remove(InspectorModel::historyKey);
+    m().typeInput(jwt);
+    model.reset();
+    EXPECT_EQ(inputsOf(stored()), std::vector<std::string>{jwt}) << "closing settles the last text typed";
+}
+
+TEST_F(Model, CorruptStoredHistoryIsEmptyAndOverwrittenAlone) {
+    defaults.setData(InspectorModel::historyKey, QByteArray("[{\"input\":\"abc\",\"rec"));
+    defaults.setBoolean("tindrel.onboarding.completed.v1", true);
+    EXPECT_TRUE(m().history().entries().empty());
+    m().setInput("1733556842");
+    EXPECT_EQ(stored().entries().size(), 1u);
+    EXPECT_EQ(defaults.boolean("tindrel.onboarding.completed.v1"), true);
+}
+
+TEST_F(Model, HistoryWithoutSecretsHoldsNoSecretInClear) {
+    const std::string keyLine = "MIIBVgIBADANBgkqhkiG9w0BAQEFAASCAUAwggE8AgEAAkEA";
+    const std::string key = "-----BEGIN PRIVATE KEY-----\n" + keyLine + "\n-----END PRIVATE KEY-----";
+    m().setInput(token);
+    ASSERT_EQ(m().history().entries().front().input, token);
+    HistoryPrivacy::shared().store(defaults, true);
+    m().setInput(key);
+    m().setInput("1733556842");
+    const std::vector<std::string> expected = {
+        "1733556842", "-----BEGIN PRIVATE KEY-----\n<redacted>\n-----END PRIVATE KEY-----", "<redacted JWT>"};
+    for (const InspectionHistory& history : {m().history(), stored()}) {
+        EXPECT_EQ(inputsOf(history), expected);
+        ASSERT_EQ(history.entries().size(), 3u);
+        EXPECT_EQ(history.entries()[2].shape, (std::vector<std::string>{"jwt", "json"}));
+    }
+    EXPECT_FALSE(defaults.data(InspectorModel::historyKey)->contains(QByteArray::fromStdString(keyLine)));
+    HistoryPrivacy::shared().store(defaults, false);
+    m().setInput(token);
+    EXPECT_EQ(m().history().entries().front().input, token);
+}
+
+TEST_F(Model, FindingSelectionIsClampedAndLogScanNeedsFindings) {
+    m().setInput("eyJ1c2VyIjoiYWRhIn0=");
+    ASSERT_TRUE(m().findings().empty());
+    m().showLogScan(true);
+    EXPECT_TRUE(m().forcedLogScan());
+    EXPECT_EQ(m().presentation().kind, Kind::single);
+
+    m().setInput(jsonWithTwo);
+    m().showLogScan(true);
+    ASSERT_EQ(m().presentation().kind, Kind::scan);
+    const std::pair<int, std::size_t> selections[] = {{-4, 0}, {1, 1}, {2, 2}, {3, 2}, {1000, 2}};
+    for (const auto& [index, expected] : selections) {
+        m().selectFinding(index);
+        EXPECT_EQ(m().selectedFinding(), index);
+        EXPECT_EQ(*m().insightChain(), m().findings().at(expected).chain) << index;
+        EXPECT_EQ(m().primaryValue(), m().findings().at(expected).chain.finalValue()) << index;
+    }
+    m().showLogScan(false);
+    EXPECT_EQ(m().presentation().kind, Kind::single);
+}
+
+TEST_F(Model, SelectingTheSameFindingKeepsTheExplanation) {
+    fake->explanations.close();
+    m().setInput(logLine);
+    ASSERT_TRUE(testing::waitUntil([&] { return fake->explainCalls == 1; }));
+    m().ask("what is it?");
+    m().selectFinding(0);
+    EXPECT_EQ(m().followUps().size(), 1u);
+    m().selectFinding(5);
+    EXPECT_TRUE(m().followUps().empty());
+    EXPECT_TRUE(testing::waitUntil([&] { return fake->explainCalls == 2; }));
+}
+
+TEST_F(Model, ClipboardBecomesTheInputAndCopiesNeedAChainInFocus) {
+    pasteboard->contents = QString::fromStdString(token);
+    m().loadClipboard();
+    EXPECT_EQ(m().input(), token);
+    pasteboard->contents.reset();
+    m().loadClipboard();
+    EXPECT_EQ(m().input(), "");
+    EXPECT_EQ(m().presentation().kind, Kind::empty);
+    m().copyJSON();
+    m().copyMarkdown();
+    EXPECT_EQ(pasteboard->writes, 0);
+    m().loadSample();
+    m().copyJSON();
+    EXPECT_EQ(pasteboard->contents, QString::fromStdString(*m().jsonExport()));
+    EXPECT_TRUE(pasteboard->contents->contains("\"input\""));
+    m().copyMarkdown();
+    EXPECT_TRUE(pasteboard->contents->startsWith("# JWT"));
+    EXPECT_EQ(pasteboard->writes, 2);
+}
+
+TEST_F(Model, ExplanationsAndAnswersComeFromTheSourceChosenAtStart) {
+    for (bool available : {false, true}) {
+        fake->available = available;
+        m().setInput("1733556842");
+        EXPECT_EQ(m().explanation().state, State::loading);
+        ASSERT_TRUE(testing::waitUntil([&] { return m().explanation().state == State::ready; }));
+        EXPECT_EQ(m().explanation(),
+                  Explanation::ready("about 1733556842", available ? ExplainerSource::onDeviceAI
+                                                                   : ExplainerSource::deterministic));
+        m().ask("what is it?");
+        ASSERT_TRUE(testing::waitUntil([&] { return m().followUps().back().answer.has_value(); }));
+        EXPECT_EQ(*m().followUps().back().answer, available ? "model: what is it?" : "facts: what is it?");
+    }
+    m().reevaluateExplanation();
+    EXPECT_EQ(m().explanation().state, State::loading);
+    EXPECT_TRUE(m().followUps().empty());
+    ASSERT_TRUE(testing::waitUntil([&] { return m().explanation().state == State::ready; }));
+    EXPECT_EQ(fake->explainCalls, 3);
+}
+
+TEST_F(Model, NewInputCancelsTheLoadingExplanationAndLateResultsAreDropped) {
+    fake->explanations.close();
+    m().setInput("1733556842");
+    ASSERT_TRUE(testing::waitUntil([&] { return fake->explainCalls == 1; }));
+    m().setInput(token);
+    ASSERT_TRUE(testing::waitUntil([&] { return fake->cancelledCalls == 1; }));
+    fake->explanations.open();
+    ASSERT_TRUE(testing::waitUntil([&] { return m().explanation().state == State::ready; }));
+    testing::settle(*fake);
+    EXPECT_EQ(m().explanation().text, "about " + token);
+    EXPECT_FALSE(saw("about 1733556842"));
+
+    fake->honoursCancellation = false;
+    fake->explanations.close();
+    m().setInput("1733556842");
+    m().setInput("  ");
+    EXPECT_EQ(m().explanation(), Explanation::none());
+    fake->explanations.open();
+    testing::settle(*fake);
+    EXPECT_EQ(m().explanation(), Explanation::none());
+    EXPECT_FALSE(saw("about 1733556842"));
+}
+
+TEST_F(Model, FollowUpsGetConsecutiveIdsAndOnlyTheirOwnAnswers) {
+    m().setInput(token);
+    fake->answers.close();
+    m().ask("  who signed it?\n");
+    m().ask("when does it expire?");
+    const auto& items = m().followUps();
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[1].id, items[0].id + 1);
+    EXPECT_EQ(items[0].question, "who signed it?");
+    EXPECT_FALSE(items[0].answer || items[1].answer);
+    fake->answers.open();
+    ASSERT_TRUE(testing::waitUntil([&] { return items[0].answer && items[1].answer; }));
+    EXPECT_EQ(*items[0].answer, "facts: who signed it?");
+    EXPECT_EQ(*items[1].answer, "facts: when does it expire?");
+
+    fake->answers.close();
+    m().ask("first?");
+    const int firstId = m().followUps().back().id;
+    m().reevaluateExplanation();
+    EXPECT_TRUE(m().followUps().empty());
+    m().ask("second?");
+    fake->answers.open();
+    ASSERT_TRUE(testing::waitUntil([&] { return m().followUps().front().answer.has_value(); }));
+    testing::settle(*fake);
+    ASSERT_EQ(m().followUps().size(), 1u);
+    EXPECT_EQ(m().followUps().front().id, firstId + 1);
+    EXPECT_EQ(*m().followUps().front().answer, "facts: second?") << "the answer before the refresh is lost";
+
+    const std::pair<std::string, std::string> ignored[] = {
+        {"1733556842", " \n\t "}, {"", "what is it?"}, {"hello there friend", "what is it?"}};
+    for (const auto& [input, question] : ignored) {
+        m().setInput(input);
+        m().ask(question);
+        EXPECT_TRUE(m().followUps().empty()) << input << " / " << question;
+    }
+}
+
+TEST_F(Model, ModelGoneBeforeItsResultsIsQuiet) {
+    fake->explanations.close();
+    m().setInput("1733556842");
+    m().ask("still there?");
+    model.reset();
+    fake->releaseAll();
+    testing::settle(*fake);
+    EXPECT_EQ(published.size(), 1u); // only the loading state
+
+    m().setInput(longJSON('a'));
+    model.reset();
+    testing::settle(*fake);
+    EXPECT_EQ(fake->explainCalls, 1) << "no explanation for a decode that outlived its model";
+}
+
+TEST_F(Model, LongInputShowsNothingUntilItsDecodeArrives) {
+    m().setInput(std::string(InspectorModel::backgroundDecodeBytes - 1, 'x'));
+    EXPECT_FALSE(m().decoding());
+    EXPECT_NE(m().chain(), nullptr);
+    m().setInput(std::string(InspectorModel::backgroundDecodeBytes, 'x'));
+    EXPECT_TRUE(m().decoding());
+
+    const std::string input = longJSON('a');
+    m().setInput(input);
+    EXPECT_TRUE(m().decoding());
+    EXPECT_EQ(m().chain(), nullptr);
+    EXPECT_EQ(m().presentation().kind, Kind::empty);
+    EXPECT_EQ(m().insightChain(), nullptr);
+    ASSERT_TRUE(testing::waitUntil([&] { return !m().decoding(); }));
+    ASSERT_NE(m().chain(), nullptr);
+    EXPECT_EQ(m().chain()->input, input);
+    EXPECT_EQ(m().presentation().kind, Kind::single);
+    EXPECT_EQ(m().history().entries().front().input, input);
+    EXPECT_NE(m().explanation().state, State::none);
+}
+
+TEST_F(Model, NewerInputWinsOverAPendingDecode) {
+    for (const std::string& newer : {std::string("1733556842"), longJSON('b'), std::string("  ")}) {
+        SCOPED_TRACE(newer.substr(0, 20));
+        model.reset();
+        defaults.remove(InspectorModel::historyKey);
+        m().setInput(longJSON('a'));
+        m().setInput(newer);
+        ASSERT_TRUE(testing::waitUntil([&] { return !m().decoding(); }));
+        testing::settle(*fake); // a late result of the older decode would arrive now
+        EXPECT_EQ(inputsOf(m().history()),
+                  newer == "  " ? std::vector<std::string>{} : std::vector<std::string>{newer});
+        if (newer == "  ") {
+            EXPECT_EQ(m().chain(), nullptr);
+        } else {
+            ASSERT_NE(m().chain(), nullptr);
+            EXPECT_EQ(m().chain()->input, newer);
+        }
+    }
+}
+
+TEST_F(Model, ChosenReadingRereadsTheChainInFocusButNotTheHistory) {
+    const std::string hexText = "30313233343536373839616263646566"; // an MD5's length
+    m().setInput(hexText);
+    testing::settle(*fake);
+    const std::vector<HistoryEntry> recorded = m().history().entries();
+    struct Case {
+        int step;
+        DetectionKind kind;
+        const char* shape;
+        bool explainedAgain;
+    } const cases[] = {
+        {0, DetectionKind::uuid, "hex", false}, // no UUID reading of that text
+        {2, DetectionKind::hash, "hex", false}, // no such step
+        {-1, DetectionKind::hash, "hex", false}, {0, DetectionKind::hash, "hash", true},
+        {0, DetectionKind::hex, "hex", true}, // the engine's own choice is now an alternative
+    };
+    for (const Case& c : cases) {
+        const int explained = fake->explainCalls;
+        m().chooseReading(c.step, c.kind);
+        testing::settle(*fake);
+        ASSERT_NE(m().chain(), nullptr);
+        EXPECT_EQ(m().chain()->shapeText(), c.shape) << c.step;
+        EXPECT_EQ(fake->explainCalls > explained, c.explainedAgain) << c.step;
+        EXPECT_EQ(m().presentation().chain, m().chain()) << c.step;
+    }
+    EXPECT_EQ(m().history().entries(), recorded);
+    m().chooseReading(0, DetectionKind::hash);
+    m().setInput(hexText);
+    EXPECT_EQ(m().chain()->shapeText(), "hex");
+
+    m().setInput("id " + hexText + " seen"); // in the scan list the selected finding is read again
+    ASSERT_EQ(m().presentation().kind, Kind::scan);
+    m().chooseReading(0, DetectionKind::hash);
+    ASSERT_EQ(m().findings().size(), 1u);
+    EXPECT_EQ(m().findings()[0].chain.shapeText(), "hash");
+    EXPECT_EQ(m().insightChain()->shapeText(), "hash");
+}
+
+TEST(LaunchFlags, ParseMatchesWholeArguments) {
+    const auto flags = [](bool seed, bool autoload, bool scan, bool clipboard,
+                          std::optional<QString> dump = {}, std::optional<QString> ask = {}) {
+        return LaunchFlags{seed, autoload, scan, clipboard, std::move(dump), std::move(ask)};
+    };
+    const std::pair<QStringList, LaunchFlags> cases[] = {
+        {{"tindrel-app"}, flags(false, false, false, false)},
+        {{"app", "--scan", "--seed-history", "--inspect-clipboard", "--autoload-sample"},
+         flags(true, true, true, true)},
+        {{"app", "--scanner", "--Scan", "-scan", "--seed-history=1"}, flags(false, false, false, false)},
+        {{"app", "--dump-export", "/tmp/x.md", "--ask", "what is it?"},
+         flags(false, false, false, false, "/tmp/x.md", "what is it?")},
+        {{"app", "--ask", "one", "--ask", "two"}, flags(false, false, false, false, {}, "one")},
+        {{"app", "--ask", "--scan"}, flags(false, false, true, false, {}, "--scan")},
+        {{"app", "--dump-export"}, flags(false, false, false, false)},
+        {{"--scan"}, flags(false, false, true, false)}, // the program's name is no flag
+    };
+    for (const auto& [arguments, expected] : cases)
+        EXPECT_EQ(LaunchFlags::parse(arguments), expected) << arguments.join(' ').toStdString();
+}
+
+TEST(LaunchFlags, LoadTheSampleTheLogOrTheClipboard) {
+    const std::pair<QStringList, std::string_view> cases[] = {
+        {{"--autoload-sample"}, Samples::token},
+        {{"--autoload-sample", "--scan"}, Samples::log},
+        {{"--scan"}, Samples::log},
+        {{}, ""},
+        {{"--autoload-sample", "--inspect-clipboard"}, "1733556842"}};
+    for (const auto& [arguments, expected] : cases) {
+        testing::ModelRig rig;
+        rig.pasteboard->contents = "1733556842";
+        EXPECT_EQ(rig.start(QStringList{"tindrel-app"} + arguments).input(), expected)
+            << arguments.join(' ').toStdString();
+    }
+}
+
+TEST_F(Model, SeededHistoryIsShownButNotStored) {
+    const auto& entries = m({"tindrel-app", "--seed-history"}).history().entries();
+    ASSERT_EQ(entries.size(), 3u);
+    EXPECT_EQ(entries[0].input, "1733556842");
+    EXPECT_EQ(entries[0].timestamp, 1733000002);
+    EXPECT_TRUE(entries[1].input.starts_with("%257B"));
+    EXPECT_EQ(entries[2].timestamp, 1733000000);
+    EXPECT_EQ((std::vector<std::string>{"jwt", "json"}), entries[2].shape);
+    EXPECT_EQ((std::vector<std::string>{"url", "url", "json"}), entries[1].shape);
+    EXPECT_FALSE(defaults.data(InspectorModel::historyKey).has_value());
+    m().setInput("eyJ1c2VyIjoiYWRhIn0=");
+    EXPECT_EQ(stored().entries().size(), 4u);
+}
+
+TEST_F(Model, DumpExportWritesMarkdownThenJSONOfTheChainInFocus) {
+    QTemporaryDir dir;
+    services.mediumDate = [](std::int64_t) { return std::optional<std::string>("Nov 14, 2023"); };
+    m({"tindrel-app", "--autoload-sample", "--dump-export", dir.filePath("dump.txt")});
+    QFile file(dir.filePath("dump.txt"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const std::string text = file.readAll().toStdString();
+    const std::size_t separator = text.find("\n=== JSON ===\n");
+    ASSERT_NE(separator, std::string::npos);
+    EXPECT_TRUE(text.starts_with("# JWT"));
+    EXPECT_LT(text.find("- Reject this token"), separator);
+    std::optional<nlohmann::json> json = JSONUtil::parse(text.substr(separator + 14));
+    ASSERT_TRUE(json);
+    EXPECT_EQ((*json)["input"], Samples::token);
+    EXPECT_EQ(text, ExportDump::text(*model->insightChain(), services.mediumDate));
+
+    const QString unwritable = dir.filePath("missing-folder/dump.txt");
+    EXPECT_EQ(start({"app", "--autoload-sample", "--dump-export", unwritable}).input(), token);
+    EXPECT_FALSE(QFile::exists(unwritable));
+    EXPECT_FALSE(ExportDump::writeAtomically(dir.path(), "replaces a folder"));
+    EXPECT_TRUE(QFileInfo(dir.path()).isDir());
+    start({"app", "--dump-export", dir.filePath("none.txt")});
+    EXPECT_FALSE(QFile::exists(dir.filePath("none.txt")));
+    start({"app", "--scan", "--dump-export", dir.filePath("scan.txt")});
+    EXPECT_TRUE(QFile::exists(dir.filePath("scan.txt")));
+
+    // A long clipboard is decoded before the flags act on it; later inputs go to a worker again.
+    pasteboard->contents = QString::fromStdString(longJSON('c'));
+    start({"app", "--inspect-clipboard", "--dump-export", dir.filePath("long.md")});
+    EXPECT_FALSE(model->decoding());
+    ASSERT_NE(model->chain(), nullptr);
+    EXPECT_TRUE(QFile::exists(dir.filePath("long.md")));
+    model->setInput(longJSON('d'));
+    EXPECT_TRUE(model->decoding());
+}
+
+TEST_F(Model, AskIsPutAfterTheDelayAndOnlyWithAChain) {
+    services.askDelayMilliseconds = 0;
+    EXPECT_TRUE(start({"app", "--ask", "anything?"}).followUps().empty());
+    testing::settle(*fake);
+    EXPECT_TRUE(model->followUps().empty());
+    InspectorModel& asked = start({"app", "--autoload-sample", "--ask", "  who is it for? "});
+    EXPECT_TRUE(asked.followUps().empty());
+    ASSERT_TRUE(
+        testing::waitUntil([&] { return !asked.followUps().empty() && asked.followUps()[0].answer; }));
+    EXPECT_EQ(asked.followUps()[0].question, "who is it for?");
+}
+
+QStringList titlesOf(const std::vector<PaletteCommand>& commands) {
+    QStringList titles;
+    for (const PaletteCommand& command : commands)
+        titles << command.title;
+    return titles;
+}
+
+struct Palette : Model {
+    testing::FakePasteboard copies;
+    int settingsOpened = 0;
+
+    Palette() { fake->explanations.close(); } // explanations stay loading unless a test lets them through
+    std::vector<PaletteCommand> commands() {
+        return paletteCommands(m(), copies, [this] { ++settingsOpened; });
+    }
+    void run(const QString& title) {
+        for (const PaletteCommand& command : commands())
+            if (command.title == title) return command.run();
+        ADD_FAILURE() << "no command " << title.toStdString();
+    }
+};
+
+TEST_F(Palette, CommandsFollowTheModel) {
+    const QString inspect = "Inspect clipboard", sample = "Load sample artifact", settings = "Settings\u2026";
+    EXPECT_EQ(titlesOf(commands()), QStringList({inspect, sample, settings}));
+    m().setInput(logLine);
+    const QStringList copying = {"Clear input", "Copy decoded value", "Copy result as Markdown",
+                                 "Copy result as JSON"};
+    EXPECT_EQ(titlesOf(commands()), (QStringList{inspect, sample} + copying + QStringList{settings}));
+    m().setInput(jsonWithTwo);
+    EXPECT_EQ(titlesOf(commands()), (QStringList{inspect, sample} + copying +
+                                     QStringList{"View as log scan", "Clear history", settings}));
+    QSet<QUuid> ids;
+    for (const PaletteCommand& command : commands()) {
+        std::optional<QString> expected;
+        if (command.title == inspect) expected = "Ctrl+Shift+V";
+        if (command.title == settings) expected = "Ctrl+,";
+        EXPECT_EQ(command.shortcut, expected) << command.title.toStdString();
+        EXPECT_TRUE(symbolNamed(command.icon).has_value()) << command.icon.toStdString();
+        ids.insert(command.id);
+    }
+    EXPECT_EQ(ids.size(), 9);
+    run("View as log scan");
+    EXPECT_TRUE(m().forcedLogScan());
+    EXPECT_TRUE(titlesOf(commands()).contains("View as single result"));
+    EXPECT_FALSE(titlesOf(commands()).contains("View as log scan"));
+    run("View as single result");
+    EXPECT_FALSE(m().forcedLogScan());
+}
+
+TEST_F(Palette, ActionsReachTheModel) {
+    const std::pair<const char*, std::function<bool(const InspectorModel&)>> cases[] = {
+        {"Load sample artifact", [](const InspectorModel& m) { return m.input() == Samples::token; }},
+        {"Clear input", [](const InspectorModel& m) { return m.input().empty(); }},
+        {"Clear history", [](const InspectorModel& m) { return m.history().entries().empty(); }},
+        {"Inspect clipboard", [](const InspectorModel& m) { return m.input() == "aGVsbG8gd29ybGQ="; }}};
+    pasteboard->contents = "aGVsbG8gd29ybGQ=";
+    for (const auto& [title, done] : cases) {
+        m().setInput(jsonWithTwo);
+        ASSERT_FALSE(done(m())) << title;
+        run(title);
+        EXPECT_TRUE(done(m())) << title;
+    }
+    EXPECT_EQ(copies.writes, 0);
+    run("Settings\u2026");
+    EXPECT_EQ(settingsOpened, 1);
+}
+
+TEST_F(Palette, CopiesPutPlainTextOnThePasteboard) {
+    fake->explanations.open();
+    m().setInput(token);
+    ASSERT_TRUE(testing::waitUntil([&] { return m().explanation().state == State::ready; }));
+    EXPECT_NE(m().markdownExport()->find("about " + token), std::string::npos);
+    const std::pair<const char*, std::string> cases[] = {{"Copy decoded value", *m().primaryValue()},
+                                                         {"Copy explanation", "about " + token},
+                                                         {"Copy result as Markdown", *m().markdownExport()},
+                                                         {"Copy result as JSON", *m().jsonExport()}};
+    for (const auto& [title, expected] : cases) {
+        copies.contents.reset();
+        run(title);
+        EXPECT_EQ(copies.contents, QString::fromStdString(expected)) << title;
+    }
+    EXPECT_EQ(copies.writes, 4);
+    EXPECT_EQ(pasteboard->writes, 0) << "copies go to the pasteboard the palette was given";
+}
+
+TEST(PaletteCommands, FilterIgnoresCaseButNotSpacesAndArrowsStayInside) {
+    std::vector<PaletteCommand> all;
+    for (const char* title : {"Inspect clipboard", "Copy decoded value", "Copy explanation",
+                              "Copy result as JSON", "View as log scan", "Settings\u2026"})
+        all.push_back({QUuid::createUuid(), title, "gearshape", std::nullopt, [] {}});
+    const std::pair<QString, std::vector<int>> queries[] = {
+        {"", {0, 1, 2, 3, 4, 5}}, {"copy", {1, 2, 3}}, {"COPY", {1, 2, 3}}, {"cOpY r", {3}},
+        {"copy ", {1, 2, 3}},     {" copy", {}},       {"clip", {0}},       {"\u2026", {5}},
+        {"as", {3, 4}},           {"paste", {}}};
+    for (const auto& [query, expected] : queries)
+        EXPECT_EQ(matchingCommands(all, query), expected) << '"' << query.toStdString() << '"';
+    const int moves[][4] = {{0, 1, 3, 1},  {1, 1, 3, 2},  {2, 1, 3, 2}, {0, -1, 3, 0}, {2, -1, 3, 1},
+                            {7, -1, 3, 2}, {-3, 1, 3, 0}, {0, 1, 1, 0}, {0, 1, 0, 0},  {0, -1, 0, 0}};
+    for (const auto& [selected, step, count, expected] : moves)
+        EXPECT_EQ(movedSelection(selected, step, count), expected) << selected << " " << step << " " << count;
+}
+
+} // namespace
+} // namespace tindrel
