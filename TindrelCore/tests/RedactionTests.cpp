@@ -13,42 +13,14 @@ TEST(Redaction, MasksEachSecretInPlaceAndKeepsEveryOtherByte) {
 }
 
 TEST(Redaction, ChainToShareHoldsNoSecretButKeepsItsFacts) {
-    const std::string token(Samples::token), tokenInBase64 = Bytes::base64Encode(token);
-    const std::string keyLine1 = "MIIBVgIBADANBgkqhkiG9w0BAQEFAASCAUAwggE8AgEAAkEA";
-    const std::string keyLine2 = "q1w2e3r4t5y6u7i8o9p0a1s2d3f4g5h6j7k8l9z0x1c2v3b4";
-    struct Case {
-        std::string input;
-        Mode mode;
-        std::vector<std::string> secrets;
-        std::string finalValue;
-    } cases[] = {
-        {token, Mode::secrets, {token, "Ada Lovelace"}, "<redacted JWT>"},
-        {token,
-         Mode::keepClaims,
-         {token, "Ada Lovelace"},
-         "<redacted JWT HS256 sub=1234567890 exp=2023-11-14T23:13:20Z>"},
-        {tokenInBase64, Mode::secrets, {tokenInBase64, token}, "<redacted JWT>"},
-        {" $2b$12$OPhhtMtaNQNWYDByjd/Aeuh.moH/h.Gx5nVV4BF/3RaEFzBxlg8cC\n",
-         Mode::secrets,
-         {"OPhhtMtaNQNWYDByjd"},
-         "$2b$12$<redacted>"},
-        {"-----BEGIN PRIVATE KEY-----\n" + keyLine1 + "\n" + keyLine2 + "\n-----END PRIVATE KEY-----",
-         Mode::secrets,
-         {keyLine1, keyLine2},
-         "PRIVATE KEY \u2014 72 bytes DER"},
-        {"client_secret=abc123XYZ&grant_type=client_credentials",
-         Mode::secrets,
-         {"abc123XYZ"},
-         "client_secret = <redacted>\ngrant_type = client_credentials"},
-        {"3f2b8c1e-7d4a-4e5b-9c6f-1a2b3c4d5e6f", Mode::all, {}, "<redacted UUID>"},
-    };
-    for (const Case& c : cases) {
-        DecodeChain original = Tindrel::inspect(c.input);
-        DecodeChain shared = Redaction::redactedChain(original, c.mode);
-        ASSERT_EQ(shared.shape(), original.shape()) << c.input;
-        EXPECT_EQ(shared.finalValue(), c.finalValue) << c.input;
-        EXPECT_EQ(shared.steps.front().summary, original.steps.front().summary) << c.input;
-        for (const std::string& secret : c.secrets) {
+    for (const fixtures::Row& row : fixtures::table("redacted-chains.tsv")) {
+        SCOPED_TRACE(row.where);
+        DecodeChain original = Tindrel::inspect(row[1]);
+        DecodeChain shared = Redaction::redactedChain(original, *Redaction::modeNamed(row[0]));
+        ASSERT_EQ(shared.shape(), original.shape());
+        EXPECT_EQ(shared.finalValue(), row[2]);
+        EXPECT_EQ(shared.steps.front().summary, original.steps.front().summary);
+        for (const std::string& secret : std::vector(row.cells.begin() + 3, row.cells.end())) {
             EXPECT_EQ(shared.input.find(secret), std::string::npos) << secret;
             for (const DecodeResult& step : shared.steps) {
                 EXPECT_EQ(step.output.find(secret), std::string::npos) << secret;
@@ -57,7 +29,7 @@ TEST(Redaction, ChainToShareHoldsNoSecretButKeepsItsFacts) {
             }
         }
     }
-    DecodeChain chain = Tindrel::inspect(token);
+    DecodeChain chain = Tindrel::inspect(Samples::token);
     EXPECT_EQ(Redaction::redactedChain(chain, Mode::secrets).steps.front().details,
               chain.steps.front().details);
     DecodeChain uuid = Tindrel::inspect("3f2b8c1e-7d4a-4e5b-9c6f-1a2b3c4d5e6f");
