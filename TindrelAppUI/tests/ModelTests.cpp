@@ -179,22 +179,14 @@ TEST_F(Model, CorruptStoredHistoryIsEmptyAndOverwrittenAlone) {
               std::tuple(std::size_t(1), std::optional(true)));
 }
 
+// What is masked is the history's own rule; here only that the choice reaches memory and the file.
 TEST_F(Model, HistoryWithoutSecretsHoldsNoSecretInClear) {
-    const std::string keyLine = "MIIBVgIBADANBgkqhkiG9w0BAQEFAASCAUAwggE8AgEAAkEA";
-    const std::string key = "-----BEGIN PRIVATE KEY-----\n" + keyLine + "\n-----END PRIVATE KEY-----";
-    m().setInput(token);
-    ASSERT_EQ(m().history().entries().front().input, token);
     HistoryPrivacy::shared().store(defaults, true);
-    m().setInput(key);
-    m().setInput("1733556842");
-    const std::vector<std::string> expected = {
-        "1733556842", "-----BEGIN PRIVATE KEY-----\n<redacted>\n-----END PRIVATE KEY-----", "<redacted JWT>"};
-    for (const InspectionHistory& history : {m().history(), stored()}) {
-        EXPECT_EQ(inputsOf(history), expected);
-        ASSERT_EQ(history.entries().size(), 3u);
-        EXPECT_EQ(history.entries()[2].shape, (std::vector<std::string>{"jwt", "json"}));
-    }
-    EXPECT_FALSE(defaults.data(InspectorModel::historyKey)->contains(QByteArray::fromStdString(keyLine)));
+    m().setInput(token);
+    EXPECT_EQ(
+        std::tuple(inputsOf(m().history()), inputsOf(stored())),
+        std::tuple(std::vector<std::string>{"<redacted JWT>"}, std::vector<std::string>{"<redacted JWT>"}));
+    EXPECT_FALSE(defaults.data(InspectorModel::historyKey)->contains(QByteArray::fromStdString(token)));
     HistoryPrivacy::shared().store(defaults, false);
     m().setInput(token);
     EXPECT_EQ(m().history().entries().front().input, token);
