@@ -15,8 +15,8 @@ TEST(CandidateInspector, GivesTheSameChainsWhetherItKeptThemOrNot) {
          "eyJhbGciOiJIUzI1NiJ9.eyJzdWIiOiIxMjM0NTY3ODkwIn0.dozjgNryP4J3jVmNHl0w5N_XgL0n3I9PlFUP0THsR8U"},
     };
     CandidateInspector keepsAll(engine);
-    CandidateInspector keepsNone(engine, 0);
-    CandidateInspector keepsSome(engine, 1500);
+    CandidateInspector keepsNone(engine, CandidateInspector::Threads::perCore, 0);
+    CandidateInspector keepsSome(engine, CandidateInspector::Threads::caller, 1500);
     for (const auto& texts : batches) {
         std::vector<std::optional<std::size_t>> expected = keepsAll.inspect(texts);
         ASSERT_EQ(keepsNone.inspect(texts), expected);
