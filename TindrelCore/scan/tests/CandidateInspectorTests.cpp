@@ -1,36 +1,52 @@
 #include "TindrelCore/scan/CandidateInspector.h"
 #include "TindrelCore/scan/tests/ScanTestEngines.h"
 
+#include <algorithm>
 #include <atomic>
 #include <gtest/gtest.h>
 
 using namespace tindrel;
 
 // Past its budget the inspector keeps verdicts, not chains, and decodes a chain again when it is
-// asked for: the answers and chains are those of an inspector that kept everything.
+// asked for: the answers and chains are those of an inspector that kept everything. Chains handed
+// out stay whole however many are asked for after them, and once their inspector is gone.
 TEST(CandidateInspector, GivesTheSameChainsWhetherItKeptThemOrNot) {
     const ChainEngine engine{defaultDetectors(), 0.5, 12};
+    std::vector<std::string> times;
+    for (int i = 2; i < 30; ++i)
+        times.push_back(std::to_string(1700000000 + i));
     const std::vector<std::string_view> batches[] = {
         {"eyJhbGciOiJIUzI1NiJ9.eyJzdWIiOiIxMjM0NTY3ODkwIn0.dozjgNryP4J3jVmNHl0w5N_XgL0n3I9PlFUP0THsR8U",
          "1700000000", "plain words", "{\"a\":1}"},
         {"1700000000", "[1]", "nothing here", "1700000001",
          "eyJhbGciOiJIUzI1NiJ9.eyJzdWIiOiIxMjM0NTY3ODkwIn0.dozjgNryP4J3jVmNHl0w5N_XgL0n3I9PlFUP0THsR8U"},
+        {times.begin(), times.end()},
     };
     CandidateInspector keepsAll(engine);
-    CandidateInspector keepsNone(engine, CandidateInspector::Threads::perCore, 0);
-    CandidateInspector keepsSome(engine, CandidateInspector::Threads::caller, 1500);
-    for (const auto& texts : batches) {
-        std::vector<std::optional<std::size_t>> expected = keepsAll.inspect(texts);
-        ASSERT_EQ(keepsNone.inspect(texts), expected);
-        ASSERT_EQ(keepsSome.inspect(texts), expected);
+    std::vector<std::shared_ptr<const DecodeChain>> fromNone, fromSome;
+    {
+        CandidateInspector keepsNone(engine, CandidateInspector::Threads::perCore, 0);
+        CandidateInspector keepsSome(engine, CandidateInspector::Threads::caller, 1500);
+        std::size_t chains = 0;
+        for (const auto& texts : batches) {
+            std::vector<std::optional<std::size_t>> expected = keepsAll.inspect(texts);
+            ASSERT_EQ(keepsNone.inspect(texts), expected);
+            ASSERT_EQ(keepsSome.inspect(texts), expected);
+            for (const std::optional<std::size_t>& index : expected)
+                chains = std::max(chains, index.value_or(0) + 1);
+        }
+        ASSERT_EQ(chains, 5 + times.size());
+        for (std::size_t i = 0; i < chains; ++i) {
+            fromNone.push_back(keepsNone.chain(i));
+            fromSome.push_back(keepsSome.chain(i));
+        }
     }
-    ASSERT_GE(keepsAll.chainCount(), 4u);
-    for (std::size_t i = 0; i < keepsAll.chainCount(); ++i) {
-        DecodeChain chain = keepsAll.chain(i);
-        EXPECT_TRUE(chain.isRecognized()) << i;
-        EXPECT_EQ(keepsNone.chain(i), chain) << i;
-        EXPECT_EQ(keepsSome.release(i), chain) << i;
-        EXPECT_EQ(keepsNone.release(i), chain) << i;
+    for (std::size_t i = 0; i < fromNone.size(); ++i) {
+        std::shared_ptr<const DecodeChain> chain = keepsAll.chain(i);
+        EXPECT_TRUE(chain->isRecognized()) << i;
+        EXPECT_EQ(keepsAll.chain(i), chain) << i << ": a kept chain is shared, not copied";
+        EXPECT_EQ(*fromNone[i], *chain) << i;
+        EXPECT_EQ(*fromSome[i], *chain) << i;
     }
 }
 
@@ -48,8 +64,8 @@ TEST(CandidateInspector, KeepsTheFirstChainHoweverLargeAndDecodesLaterOnesAgain)
     const std::string huge(1 << 16, 'a');
     ASSERT_EQ(inspector.inspect({huge, "second"}), (std::vector<std::optional<std::size_t>>{0, 1}));
     ASSERT_EQ(*decodes, 2);
-    EXPECT_EQ(inspector.release(0).input, huge);
+    EXPECT_EQ(inspector.chain(0)->input, huge);
     EXPECT_EQ(*decodes, 2) << "the first chain was kept";
-    EXPECT_EQ(inspector.release(1).input, "second");
+    EXPECT_EQ(inspector.chain(1)->input, "second");
     EXPECT_EQ(*decodes, 3) << "a chain past the budget is decoded again";
 }
